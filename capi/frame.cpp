@@ -1,0 +1,24 @@
+#include "frame.h"
+
+#include <TVApiClientListener.h>
+
+namespace qxapi {
+namespace {
+
+// It and its listener hold each other, so the client outlives this reference and serves calls during exit too.
+android::sp<TVApi> gTVApi;
+
+TVApi& createClient() {
+    gTVApi = new TVApi;
+    gTVApi->setListener(new TVApiClientListener(gTVApi));
+    return *gTVApi.get();
+}
+
+}  // namespace
+
+TVApi& client() {
+    static TVApi& created = createClient();
+    return created;
+}
+
+}  // namespace qxapi
