@@ -2,6 +2,8 @@
 
 #include <TVApiClientListener.h>
 
+#include "common/trace.h"
+
 namespace qxapi {
 namespace {
 
@@ -11,7 +13,7 @@ android::sp<TVApi> gTVApi;
 TVApi& createClient() {
     gTVApi = new TVApi;
     gTVApi->setListener(new TVApiClientListener(gTVApi));
-    return *gTVApi.get();
+    return *gTVApi;
 }
 
 }  // namespace
@@ -19,6 +21,13 @@ TVApi& createClient() {
 TVApi& client() {
     static TVApi& created = createClient();
     return created;
+}
+
+void traceEntering() { TRACE_DETAIL(" Entering.\n"); }
+
+int traceLeaving(int result) {
+    TRACE_DETAIL(" Leaving.\n");
+    return result;
 }
 
 }  // namespace qxapi

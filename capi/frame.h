@@ -4,8 +4,6 @@
 #include <QXApiInterface.h>
 #include <TVApi.h>
 
-#include "common/trace.h"
-
 namespace qxapi {
 
 /** A pointer that must not be null. It reaches the operation as a pointer or as a reference, whichever that takes. */
@@ -35,14 +33,16 @@ bool isMissing(T) {
 /** The one client of the C interface. The first call creates it; later ones take no lock. */
 TVApi& client();
 
+void traceEntering();
+
+/** Passes the result through. */
+int traceLeaving(int result);
+
 /** Runs `body` between the two traces, unless a required pointer is missing. */
 template <typename Body, typename... Arguments>
 int inFrame(Body body, Arguments... arguments) {
-    TRACE_DETAIL(" Entering.\n");
-    if ((isMissing(arguments) || ...)) return TVAPI_FAIL;
-    const int result = body();
-    TRACE_DETAIL(" Leaving.\n");
-    return result;
+    traceEntering();
+    return (isMissing(arguments) || ...) ? TVAPI_FAIL : traceLeaving(body());
 }
 
 /** Not inlined: all functions of one signature share the code. */

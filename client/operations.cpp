@@ -13,11 +13,15 @@ using namespace qxapi;
 
 constexpr const char* kNoTrace = nullptr;
 
+[[gnu::noinline]] sp<ITVApi> TVApi::connection(const char* trace) {
+    if (trace) TRACE_INFO("%s", trace);
+    return copyUnder(mLock, mTVApi);
+}
+
 // Not inlined: all operations of one signature share the code.
 template <typename Operation, typename... Arguments>
 [[gnu::noinline]] int TVApi::forward(const char* trace, Operation operation, Arguments... arguments) {
-    if (trace) TRACE_INFO("%s", trace);
-    const sp<ITVApi> api = copyUnder(mLock, mTVApi);
+    const sp<ITVApi> api = connection(trace);
     return api.get() ? (api.get()->*operation)(arguments...) : TVAPI_FAIL;
 }
 
@@ -37,8 +41,7 @@ int TVApi::SetAudioVolume(int vol) { return forward("SetAudioVolume()\n", &ITVAp
 
 int TVApi::SetInternalStorage(Internal_Storage_t* record) {
     std::puts("\r\n~~ (client)][Implement]->[TVApi::SetInternalStorage] >>\r");
-    TRACE_INFO("SetInternalStorage()\n");
-    const sp<ITVApi> api = copyUnder(mLock, mTVApi);
+    const sp<ITVApi> api = connection("SetInternalStorage()\n");
     if (!api.get()) return TVAPI_FAIL;
     const int result = api->SetInternalStorage(record);
     printInternalStorage("(client)][Implement]->[TVApi::SetInternalStorage]", record);

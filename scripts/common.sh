@@ -25,7 +25,7 @@ configure() {
         mips) need g++-mipsel-linux-gnu qemu-user ;;
         fuzz) need clang libclang-rt-dev ;;
     esac
-    cmake --preset "$1" --log-level=WARNING
+    cmake --preset "$1" --no-warn-unused-cli >/dev/null
 }
 
 # Builds a preset, or the named targets of it.

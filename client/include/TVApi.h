@@ -407,6 +407,9 @@ private:
     void connect();
     void disconnect();
 
+    /** Prints an operation's trace, and gives a copy of `mTVApi`. */
+    QXAPI_INTERNAL android::sp<ITVApi> connection(const char* trace);
+
     template <typename Operation, typename... Arguments>
     int forward(const char* trace, Operation operation, Arguments... arguments);
 
@@ -417,7 +420,7 @@ private:
     static android::Mutex mLock;
     static android::sp<ITVApiService> mTVApiService;
     static android::sp<DeathNotifier> mDeathNotifier;
-    static const ProcessGuard mProcessGuard;
+    QXAPI_INTERNAL static const ProcessGuard mProcessGuard;
 
     android::sp<ITVApi> mTVApi;
     android::sp<TVApiListener> mListener;

@@ -10,6 +10,7 @@
 #define DEBUG_LEVEL_TRACE 3 /* every C call, request and result */
 
 #define QXAPI_EXPORT __attribute__((visibility("default")))
+#define QXAPI_INTERNAL __attribute__((visibility("hidden")))
 
 /* These two enclose exported functions with C linkage. */
 #ifdef __cplusplus

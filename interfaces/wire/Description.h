@@ -22,7 +22,7 @@ struct Description {
     }
 
     /** The proxy returns this in place of any result but `TVAPI_FAIL`. */
-    constexpr Description& returns(int8_t value) {
+    constexpr Description& returns(uint8_t value) {
         operation.hasFixedResult = true;
         operation.fixedResult = value;
         return *this;

@@ -110,7 +110,7 @@ struct Operation {
     uint16_t code = 0;
     bool tracesResult = true;
     bool hasFixedResult = false;
-    int8_t fixedResult = 0;
+    uint8_t fixedResult = 0;
 
     void trace(const char* verb, const char* unusualText) const {
         if (!unusualText) {

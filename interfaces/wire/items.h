@@ -43,10 +43,14 @@ constexpr Entry words(uint8_t parameter, uint8_t offset = 0) {
     return {Entry::Form::Words, {.parameter = parameter, .scalar = scalarOf<T>(), .offset = offset}};
 }
 
+template <typename Field>
+constexpr Entry field(uint8_t parameter, uint8_t offset) {
+    return words<std::remove_extent_t<Field>>(parameter, offset)
+        .ofSize(std::is_array_v<Field> ? std::extent_v<Field> : 1);
+}
+
 /** A field of a record as a word; for an array, a word for each element. */
-#define FIELD(parameter, Record, field)                                                      \
-    words<std::remove_extent_t<decltype(Record::field)>>(parameter, offsetof(Record, field)) \
-        .ofSize(sizeof(Record::field) / sizeof(std::remove_extent_t<decltype(Record::field)>))
+#define FIELD(parameter, Record, member) field<decltype(Record::member)>(parameter, offsetof(Record, member))
 
 /** The bytes of a whole record. */
 constexpr Entry record(uint8_t parameter) { return {Entry::Form::Record, {.parameter = parameter}}; }

@@ -20,7 +20,7 @@ constexpr size_t kMaxWords = kMaxBlockSize / kWordSize - 1;
 /** What the service's pointers lead to during one call: zeroed, aligned for any type, and with a terminator. */
 class Storage {
 public:
-    Storage() {}  // Not defaulted, so that mSmall is never cleared as a whole.
+    Storage() = default;
     Storage(const Storage&) = delete;
     Storage& operator=(const Storage&) = delete;
 
