@@ -39,7 +39,7 @@ status_t Proxy::call(uint32_t code, const Parcel& request, Parcel& reply) {
 
     const std::lock_guard lock(mLock);
     if (status) {
-        mIdleLanes.push_back(std::move(*lane));
+        mIdleLanes.push_back({std::move(*lane), std::this_thread::get_id()});
     } else {
         mIdleLanes.clear();
     }
@@ -48,7 +48,12 @@ status_t Proxy::call(uint32_t code, const Parcel& request, Parcel& reply) {
 
 std::optional<Lane> Proxy::borrowLane() {
     if (const std::lock_guard lock(mLock); !mIdleLanes.empty()) {
-        Lane lane = std::move(mIdleLanes.back());
+        // This thread's own, or else the last. Busy threads that swap partners keep the scheduler moving them about.
+        const auto idle = std::find_if(mIdleLanes.begin(), mIdleLanes.end() - 1, [](const IdleLane& each) {
+            return each.lastUser == std::this_thread::get_id();
+        });
+        std::swap(*idle, mIdleLanes.back());
+        Lane lane = std::move(mIdleLanes.back().lane);
         mIdleLanes.pop_back();
         return lane;
     }

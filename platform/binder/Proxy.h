@@ -1,6 +1,7 @@
 #pragma once
 
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "Lane.h"
@@ -26,6 +27,11 @@ public:
                                     uint32_t flags) override;
 
 private:
+    struct IdleLane {
+        Lane lane;
+        std::thread::id lastUser;
+    };
+
     android::status_t call(uint32_t code, const android::Parcel& request, android::Parcel& reply);
     std::optional<Lane> borrowLane();
     void announceDeath();
@@ -34,7 +40,7 @@ private:
     const Origin mOrigin;
 
     std::mutex mLock;
-    std::vector<Lane> mIdleLanes;
+    std::vector<IdleLane> mIdleLanes;
     std::vector<android::wp<DeathRecipient>> mRecipients;
     ThreadPool::Ticket mDeathWatch = 0;
     bool mDeathAnnounced = false;

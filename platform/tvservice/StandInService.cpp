@@ -48,10 +48,11 @@ private:
 };
 
 sp<ITVApi> StandInService::connect(const sp<ITVApiClient>& client) {
-    if (client == nullptr) return nullptr;
-    const std::lock_guard lock(mClientsLock);
-    mClients.push_back(client);
-    std::printf("a client came, %zu connected\n", mClients.size());
+    if (client != nullptr) {
+        const std::lock_guard lock(mClientsLock);
+        mClients.push_back(client);
+        std::printf("a client came, %zu connected\n", mClients.size());
+    }
     return new Session(this, client);
 }
 

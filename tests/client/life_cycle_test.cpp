@@ -78,19 +78,43 @@ ISOLATED_TEST(Connecting, GivesUpAfterThreeLookups) {
     EXPECT_EQ(outputOf(2, [&] { tv.clear(); }), "[QXAPI_C]destructor\n[QXAPI_C]disconnect()\n");
 }
 
-ISOLATED_TEST(Connecting, FindsAServiceThatComesLate) {
-    // The first warning, seen through a pipe, is the sign for the service to come.
-    int ends[2];
-    ASSERT_EQ(pipe(ends), 0);
-    const Process service([&] {
-        char first = 0;
-        ASSERT_EQ(read(ends[0], &first, 1), 1);
-        runService(kName, [] { return makeKeepingService(shared<ServiceState>()); });
-    });
+/** Diverts standard output, and returns a function that waits for the first warning of a lookup. */
+std::function<void()> expectLookupWarning() {
+    int ends[2] = {};
+    EXPECT_EQ(pipe(ends), 0);
     dup2(ends[1], STDOUT_FILENO);
     std::setvbuf(stdout, nullptr, _IONBF, 0);
+    return [output = ends[0]] {
+        char first = 0;
+        EXPECT_EQ(read(output, &first, 1), 1);
+    };
+}
+
+ISOLATED_TEST(Connecting, FindsAServiceThatComesLate) {
+    const auto waitForWarning = expectLookupWarning();
+    const Process service([&] {
+        waitForWarning();
+        runService(kName, [] { return makeKeepingService(shared<ServiceState>()); });
+    });
     const sp<TVApi> tv = new TVApi;
     EXPECT_EQ(tv->PVR_DeInit(), 0);
+}
+
+ISOLATED_TEST(Connecting, ChildForkedDuringALookupFindsTheLockFree) {
+    const sp<TVApi> tv = new TVApi;
+    const auto waitForWarning = expectLookupWarning();
+    std::atomic<bool> forked = false;
+    const std::jthread lookingUp([&] {
+        const sp<TVApi> other = new TVApi;
+        EXPECT_EVENTUALLY(forked);
+    });
+    waitForWarning();
+    Process child([&] {
+        alarm(30);
+        _exit(tv->PVR_DeInit() == -100 ? 0 : 1);
+    });
+    forked = true;
+    EXPECT_EQ(child.wait(), 0);
 }
 
 ISOLATED_TEST(Connecting, SecondClientNeedsNoLookup) {
