@@ -13,7 +13,7 @@ using namespace android;
 namespace {
 
 void sayThreadsRun(const Socket& door) {
-    char byte = 0;
+    const char byte = 0;
     door.send({&byte, 1});
 }
 

@@ -1,6 +1,7 @@
 #include "Lane.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "Exports.h"
 #include "Proxy.h"
@@ -14,7 +15,9 @@ namespace {
 // Well below the default socket buffer, which a packet must fit into.
 constexpr size_t kPieceSize = 64 << 10;
 
-iovec pieceAt(char* data, size_t size, size_t offset) { return {data + offset, std::min(size - offset, kPieceSize)}; }
+std::span<char> pieceAt(char* data, size_t size, size_t offset) {
+    return {data + offset, std::min(size - offset, kPieceSize)};
+}
 
 const Proxy* asProxy(const sp<IBinder>& object) { return dynamic_cast<const Proxy*>(object.get()); }
 
@@ -28,9 +31,12 @@ bool Lane::canCarry(const Parcel& parcel) const {
 }
 
 bool Lane::send(int32_t subject, const Parcel& parcel) const {
-    Header header{subject, static_cast<uint32_t>(parcel.mSize), static_cast<uint32_t>(parcel.mObjects.size())};
+    const Header header{subject, static_cast<uint32_t>(parcel.mSize), static_cast<uint32_t>(parcel.mObjects.size())};
     const size_t firstSize = std::min(parcel.mSize, Parcel::kInlineSize);
-    if (!mSocket.send({&header, sizeof header}, {parcel.mData, firstSize})) return false;
+    FirstPacket first;
+    std::memcpy(first, &header, sizeof header);
+    std::memcpy(first + sizeof header, parcel.mData, firstSize);
+    if (!mSocket.send({first, sizeof header + firstSize})) return false;
     for (size_t offset = firstSize; offset < parcel.mSize; offset += kPieceSize) {
         if (!mSocket.send(pieceAt(parcel.mData, parcel.mSize, offset))) return false;
     }
@@ -52,16 +58,19 @@ std::optional<int32_t> Lane::receive(Parcel& parcel) const {
 }
 
 bool Lane::receiveBytes(Header& header, Parcel& parcel) const {
-    const size_t received = mSocket.receive({&header, sizeof header}, {parcel.mData, Parcel::kInlineSize});
+    FirstPacket first;
+    const size_t received = mSocket.receive(first);
+    if (received < sizeof header) return false;
+    std::memcpy(&header, first, sizeof header);
     const size_t firstSize = std::min<size_t>(header.size, Parcel::kInlineSize);
     if (received != sizeof header + firstSize || header.size % sizeof(int32_t) != 0) return false;
     if (header.objectCount > Parcel::kMaxObjects) return false;
 
-    parcel.mSize = firstSize;
-    if (!parcel.append(header.size - firstSize)) return false;
+    if (!parcel.append(header.size)) return false;
+    std::memcpy(parcel.mData, first + sizeof header, firstSize);
     for (size_t offset = firstSize; offset < parcel.mSize; offset += kPieceSize) {
-        const iovec piece = pieceAt(parcel.mData, parcel.mSize, offset);
-        if (mSocket.receive(piece) != piece.iov_len) return false;
+        const std::span<char> piece = pieceAt(parcel.mData, parcel.mSize, offset);
+        if (mSocket.receive(piece) != piece.size()) return false;
     }
     return true;
 }

@@ -37,6 +37,9 @@ private:
         uint32_t objectCount;
     };
 
+    /** Copying so few bytes together is faster than having the kernel gather them. */
+    using FirstPacket = char[sizeof(Header) + android::Parcel::kInlineSize];
+
     bool receiveBytes(Header& header, android::Parcel& parcel) const;
     bool sendObject(const android::sp<android::IBinder>& object) const;
     bool receiveObjects(uint32_t count, android::Parcel& parcel) const;

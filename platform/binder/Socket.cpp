@@ -44,23 +44,18 @@ std::string addressFrom(decltype(getsockname)* function, int socket) {
     return address.sun_path[0] ? address.sun_path : address.sun_path + 1;
 }
 
-msghdr packetOf(iovec* parts, size_t count) {
-    msghdr packet{};
-    packet.msg_iov = parts;
-    packet.msg_iovlen = count;
-    return packet;
-}
-
 /** A packet of one byte with room for exactly one descriptor. */
 struct DescriptorPacket {
     DescriptorPacket() {
+        header.msg_iov = &part;
+        header.msg_iovlen = 1;
         header.msg_control = control;
         header.msg_controllen = CMSG_LEN(sizeof(int));
     }
 
     char byte = 0;
     iovec part{&byte, 1};
-    msghdr header = packetOf(&part, 1);
+    msghdr header{};
     alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
 };
 
@@ -100,17 +95,13 @@ std::optional<Socket> Socket::accept() const {
     return trusted(std::move(accepted));
 }
 
-bool Socket::send(iovec head, iovec body) const {
-    iovec parts[] = {head, body};
-    const msghdr packet = packetOf(parts, 2);
-    return TEMP_FAILURE_RETRY(sendmsg(descriptor(), &packet, MSG_NOSIGNAL)) > 0;
+bool Socket::send(std::span<const char> packet) const {
+    return TEMP_FAILURE_RETRY(::send(descriptor(), packet.data(), packet.size(), MSG_NOSIGNAL)) > 0;
 }
 
-size_t Socket::receive(iovec head, iovec body) const {
-    iovec parts[] = {head, body};
-    msghdr packet = packetOf(parts, 2);
-    const ssize_t size = TEMP_FAILURE_RETRY(recvmsg(descriptor(), &packet, 0));
-    return size < 0 || (packet.msg_flags & (MSG_TRUNC | MSG_CTRUNC)) ? 0 : static_cast<size_t>(size);
+size_t Socket::receive(std::span<char> room) const {
+    const ssize_t size = TEMP_FAILURE_RETRY(recv(descriptor(), room.data(), room.size(), MSG_TRUNC));
+    return size < 0 || size > std::ssize(room) ? 0 : static_cast<size_t>(size);
 }
 
 bool Socket::sendSocket(const Socket& socket) const {

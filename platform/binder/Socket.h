@@ -1,10 +1,10 @@
 #pragma once
 
 #include <sys/types.h>
-#include <sys/uio.h>
 #include <sys/un.h>
 
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -33,10 +33,9 @@ public:
     /** Does not wait. Gives nothing if no connection could be taken, and an empty socket for a refused one. */
     std::optional<Socket> accept() const;
 
-    /** Sends both parts as one packet. */
-    bool send(iovec head, iovec body = {}) const;
+    bool send(std::span<const char> packet) const;
     /** Waits for one packet and returns its size; 0 if the connection has ended or the packet does not fit. */
-    size_t receive(iovec head, iovec body = {}) const;
+    size_t receive(std::span<char> room) const;
 
     bool sendSocket(const Socket& socket) const;
     /** Waits for a socket. Gives nothing if something else comes, and an empty one if we are out of descriptors. */

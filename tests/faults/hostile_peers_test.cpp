@@ -13,8 +13,6 @@ using kdroid::Socket;
 
 namespace {
 
-void send(const Socket& socket, Bytes packet) { socket.send({packet.data(), packet.size()}); }
-
 Socket openLane(const Socket& door) {
     auto [ours, theirs] = Socket::makePair();
     door.sendSocket(theirs);
@@ -24,7 +22,7 @@ Socket openLane(const Socket& door) {
 /** Empty if the other side ends the connection. */
 Bytes answerOn(const Socket& socket) {
     Bytes packet(512, '\0');
-    packet.resize(socket.receive({packet.data(), packet.size()}));
+    packet.resize(socket.receive(packet));
     return packet;
 }
 
@@ -53,12 +51,12 @@ ISOLATED_TEST(HostilePeers, MalformedMessageEndsThatConnectionAndNothingElse) {
         const Socket goodLane = openLane(door);
         for (const std::vector<Bytes>& packets : messages) {
             const Socket lane = openLane(door);
-            for (const Bytes& packet : packets) send(lane, packet);
+            for (const Bytes& packet : packets) lane.send(packet);
             EXPECT_EQ(answerOn(lane), "") << &packets - messages;
-            send(goodLane, kGoodCall);
+            goodLane.send(kGoodCall);
             EXPECT_EQ(answerOn(goodLane), kGoodCall);
         }
-        send(door, kGoodCall);
+        door.send(kGoodCall);
         EXPECT_EQ(answerOn(door), "") << "a door takes lanes, not calls";
     }
     EXPECT_EVENTUALLY(Resources::of(service.pid()) == before);
@@ -75,7 +73,7 @@ ISOLATED_TEST(HostilePeers, CannotNameAnObjectThatTheyWereNotHanded) {
     const Socket lane = openLane(door);
     const auto [forged, unused] = Socket::makePair();
     for (const Socket* claimed : {&door, &forged}) {
-        send(lane, words({0, 4, 1, 1}));
+        lane.send(words({0, 4, 1, 1}));
         lane.sendSocket(*claimed);
         EXPECT_EQ(answerOn(lane), words({claimed == &door, 0, 0}));
     }
@@ -88,8 +86,8 @@ ISOLATED_TEST(HostilePeers, ThatStallHoldUpNoOther) {
     const Socket halfSent = openLane(door);
     const Socket neverReading = openLane(door);
     for (const auto& [lane, pieces] : {std::pair(&halfSent, 8), {&neverReading, 16}}) {
-        send(*lane, words({0, 256 + (1 << 20), 0}) + Bytes(256, 'x'));
-        for (int i = 0; i < pieces; ++i) send(*lane, Bytes(64 << 10, 'x'));
+        lane->send(words({0, 256 + (1 << 20), 0}) + Bytes(256, 'x'));
+        for (int i = 0; i < pieces; ++i) lane->send(Bytes(64 << 10, 'x'));
     }
     ASSERT_EVENTUALLY(neverReading.isReadable());
     EXPECT_TRUE(echoes(*lookUp("echo"), Bytes(1 << 20, 'y')));
@@ -103,7 +101,7 @@ ISOLATED_TEST(HostilePeers, ThatUseUpTheDescriptorsDoNoLastingHarm) {
     const rlimit few{64, 64};
     ASSERT_EQ(prlimit(service.pid(), RLIMIT_NOFILE, &few, nullptr), 0);
     do {
-        send(lanes.emplace_back(openLane(door)), kGoodCall);
+        lanes.emplace_back(openLane(door)).send(kGoodCall);
     } while (answerOn(lanes.back()) == kGoodCall);
 
     EXPECT_FALSE(echoes(*echo, "full"));

@@ -41,8 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Few enough for requests and replies to fit into the socket's buffer.
     for (int count = 0; count < 16 && input.remaining_bytes() > 0; ++count) {
         if (input.ConsumeBool()) {
-            Bytes packet = takePacket(input);
-            peer.send({packet.data(), packet.size()});
+            peer.send(takePacket(input));
         } else {
             peer.sendSocket(Socket::makePair().first);
         }
