@@ -119,7 +119,7 @@ ISOLATED_TEST(Host, EveryDescriptorIsClosedOnExec) {
     publish("echo", makeEcho());
     const sp<IBinder> partner = lookUp("partner");
     EXPECT_EQ(hand(*partner, makePingPong(), 3), 1234);
-    EXPECT_EQ(inheritable(), before);
+    EXPECT_EVENTUALLY(inheritable() == before);  // UBSan opens a pipe for a moment to check a pointer.
 }
 
 ISOLATED_TEST(Host, ForkedChildStartsAfresh) {
