@@ -18,9 +18,14 @@ void runOnNewThread(ThreadPool::Task task) {
         return nullptr;
     };
     auto* owned = new ThreadPool::Task(std::move(task));
+
+    // Detached from the start: the process may exit before we could detach it.
+    pthread_attr_t detached;
+    pthread_attr_init(&detached);
+    pthread_attr_setdetachstate(&detached, PTHREAD_CREATE_DETACHED);
     pthread_t thread{};
-    while (pthread_create(&thread, nullptr, run, owned) != 0) ThreadPool::backOff();
-    pthread_detach(thread);
+    while (pthread_create(&thread, &detached, run, owned) != 0) ThreadPool::backOff();
+    pthread_attr_destroy(&detached);
 }
 
 }  // namespace
